@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include <unistd.h>
+
 class Foo {
   int inum;
   std::string sname;
@@ -22,6 +24,17 @@ public:
   }
 };
 
+// A failure can leave errno at 0; then there is no reason to give, and
+// strerror's "Success" would read as nonsense.
+static int reportWriteError(int reason) {
+  std::cerr << "quorvath: write error";
+  if (reason != 0) {
+    std::cerr << ": " << std::strerror(reason);
+  }
+  std::cerr << '\n';
+  return EXIT_FAILURE;
+}
+
 int main() {
   std::cout << "Quorvath\n";
   Foo f1(11, "hello", 9.99999);
@@ -30,9 +43,13 @@ int main() {
   // std::endl has flushed everything, so a failed write has already put the
   // stream in a failed state and left its reason in errno.
   if (!std::cout) {
-    int const reason = errno;
-    std::cerr << "quorvath: write error: " << std::strerror(reason) << '\n';
-    return EXIT_FAILURE;
+    return reportWriteError(errno);
+  }
+  // Some file systems (NFS, disk quotas) report a failed write only when the
+  // file is closed. The descriptor is closed rather than stdout, which the
+  // library still flushes at exit; nothing is left in it to write.
+  if (close(STDOUT_FILENO) != 0) {
+    return reportWriteError(errno);
   }
   return 0;
 }

@@ -1,20 +1,33 @@
-#!/bin/sh
-# Runs the program the way a shell user would and compares its standard
-# output, standard error and exit status with what is wanted, byte for byte.
+#!/usr/bin/env bash
+# Runs a command line as a user would type it at a prompt, with the program
+# under test first on PATH as `quorvath`, and compares its standard output,
+# standard error and exit status with what is wanted, byte for byte.
 #
-# usage: run.sh PROGRAM STATUS STDOUT-FILE STDERR-FILE [WORDS]
+# usage: run.sh PROGRAM STATUS STDOUT-FILE STDERR-FILE COMMAND [REQUIRES]
 #
-# WORDS are the arguments and redirections typed after the program's name;
-# they go through the shell, so quoting and redirections work as at a prompt.
-# Standard input is /dev/null unless WORDS redirect it.
+# COMMAND runs in bash with pipefail, so a pipeline's status is the program's
+# failure even when a later command succeeds. Standard input is /dev/null
+# unless COMMAND redirects it, and the working directory is an empty scratch
+# directory. If REQUIRES is given and fails, the case cannot run here and
+# reports itself skipped with status 77.
 
 set -u
-program=$1 want_status=$2 want_out=$3 want_err=$4 words=${5-}
+program=$1 want_status=$2 want_out=$3 want_err=$4 command=$5 requires=${6-}
+
+if [ -n "$requires" ] && ! (eval "$requires") >/dev/null 2>&1; then
+  echo "skipped, as this does not hold here: $requires"
+  exit 77
+fi
 
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/work"
 
-eval "\"\$program\" $words" </dev/null >"$tmp/out" 2>"$tmp/err"
+PATH=$(cd "$(dirname "$program")" && pwd):$PATH
+(
+  set -o pipefail
+  cd "$tmp/work" && eval "$command"
+) </dev/null >"$tmp/out" 2>"$tmp/err"
 status=$?
 
 ok=true
@@ -22,14 +35,14 @@ if [ "$status" -ne "$want_status" ]; then
   echo "exit status: got $status, want $want_status"
   ok=false
 fi
-for stream in out err; do
-  eval "want=\$want_$stream"
-  if ! cmp -s "$want" "$tmp/$stream"; then
-    echo "std$stream differs; got:"
-    od -c "$tmp/$stream"
-    echo "want:"
-    od -c "$want"
-    ok=false
-  fi
-done
+same() {
+  cmp -s "$2" "$tmp/$1" && return
+  echo "std$1 differs; got:"
+  od -c "$tmp/$1"
+  echo "want:"
+  od -c "$2"
+  ok=false
+}
+same out "$want_out"
+same err "$want_err"
 $ok
