@@ -35,14 +35,14 @@ if [ "$status" -ne "$want_status" ]; then
   echo "exit status: got $status, want $want_status"
   ok=false
 fi
-same() {
-  cmp -s "$2" "$tmp/$1" && return
-  echo "std$1 differs; got:"
-  od -c "$tmp/$1"
-  echo "want:"
-  od -c "$2"
-  ok=false
-}
-same out "$want_out"
-same err "$want_err"
+for stream in out err; do
+  eval "want=\$want_$stream"
+  if ! cmp -s "$want" "$tmp/$stream"; then
+    echo "std$stream differs; got:"
+    od -c "$tmp/$stream"
+    echo "want:"
+    od -c "$want"
+    ok=false
+  fi
+done
 $ok
