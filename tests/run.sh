@@ -14,6 +14,15 @@
 set -u
 program=$1 want_status=$2 want_out=$3 want_err=$4 command=$5 requires=${6-}
 
+# A status that is not a number would make a numeric test an error, which
+# `if` reads as a match: the case would pass without its status checked.
+case $want_status in
+'' | *[!0-9]*)
+  echo "run.sh: the wanted exit status '$want_status' is not a number"
+  exit 2
+  ;;
+esac
+
 if [ -n "$requires" ] && ! (eval "$requires") >/dev/null 2>&1; then
   echo "skipped, as this does not hold here: $requires"
   exit 77
@@ -30,19 +39,21 @@ PATH=$(cd "$(dirname "$program")" && pwd):$PATH
 ) </dev/null >"$tmp/out" 2>"$tmp/err"
 status=$?
 
+# usage: same NAME GOT-FILE WANT-FILE
+same() {
+  cmp -s "$3" "$2" && return
+  echo "$1 differs; got:"
+  od -c "$2"
+  echo "want:"
+  od -c "$3"
+  return 1
+}
+
 ok=true
-if [ "$status" -ne "$want_status" ]; then
+if [ "$status" != "$want_status" ]; then
   echo "exit status: got $status, want $want_status"
   ok=false
 fi
-for stream in out err; do
-  eval "want=\$want_$stream"
-  if ! cmp -s "$want" "$tmp/$stream"; then
-    echo "std$stream differs; got:"
-    od -c "$tmp/$stream"
-    echo "want:"
-    od -c "$want"
-    ok=false
-  fi
-done
+same stdout "$tmp/out" "$want_out" || ok=false
+same stderr "$tmp/err" "$want_err" || ok=false
 $ok
