@@ -7,12 +7,19 @@
 #
 # COMMAND runs in bash with pipefail, so a pipeline's status is the program's
 # failure even when a later command succeeds. Standard input is /dev/null
-# unless COMMAND redirects it, and the working directory is an empty scratch
-# directory. If REQUIRES is given and fails, the case cannot run here and
-# reports itself skipped with status 77.
+# unless COMMAND redirects it. The working directory is an empty scratch
+# directory that must stay empty, since the program opens no files of its
+# own: anything left in it fails the case. FIFOs, links and other files that
+# COMMAND needs go in ../aside. If REQUIRES is given and fails, the case
+# cannot run here and reports itself skipped with status 77.
 
 set -u
 program=$1 want_status=$2 want_out=$3 want_err=$4 command=$5 requires=${6-}
+
+# A case that hangs is stopped here, and killed a second later if it ignores
+# that, well before CTest's own time limit would kill this script too and
+# leave its scratch directory behind.
+limit=5
 
 # A status that is not a number would make a numeric test an error, which
 # `if` reads as a match: the case would pass without its status checked.
@@ -30,12 +37,12 @@ fi
 
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/work"
+mkdir "$tmp/work" "$tmp/aside"
 
 PATH=$(cd "$(dirname "$program")" && pwd):$PATH
 (
-  set -o pipefail
-  cd "$tmp/work" && eval "$command"
+  cd "$tmp/work" &&
+    exec timeout -k 1 "$limit" bash -o pipefail -c "$command"
 ) </dev/null >"$tmp/out" 2>"$tmp/err"
 status=$?
 
@@ -50,10 +57,19 @@ same() {
 }
 
 ok=true
-if [ "$status" != "$want_status" ]; then
+if [ "$status" = 124 ]; then
+  echo "timed out after $limit seconds"
+  ok=false
+elif [ "$status" != "$want_status" ]; then
   echo "exit status: got $status, want $want_status"
   ok=false
 fi
 same stdout "$tmp/out" "$want_out" || ok=false
 same stderr "$tmp/err" "$want_err" || ok=false
+left=$(cd "$tmp/work" && find . -mindepth 1)
+if [ -n "$left" ]; then
+  echo "left in the working directory:"
+  echo "$left"
+  ok=false
+fi
 $ok
