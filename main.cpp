@@ -25,13 +25,17 @@ public:
 };
 
 // A failure can leave errno at 0; then there is no reason to give, and
-// strerror's "Success" would read as nonsense.
+// strerror's "Success" would read as nonsense. The line is composed first and
+// written in one piece, so that runs sharing one standard error (parallel
+// jobs, a service's log) cannot interleave their messages.
 static int reportWriteError(int reason) {
-  std::cerr << "quorvath: write error";
+  std::string line = "quorvath: write error";
   if (reason != 0) {
-    std::cerr << ": " << std::strerror(reason);
+    line += ": ";
+    line += std::strerror(reason);
   }
-  std::cerr << '\n';
+  line += '\n';
+  std::cerr << line;
   return EXIT_FAILURE;
 }
 

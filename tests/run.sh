@@ -3,7 +3,8 @@
 # under test first on PATH as `quorvath`, and compares its standard output,
 # standard error and exit status with what is wanted, byte for byte.
 #
-# usage: run.sh PROGRAM STATUS STDOUT-FILE STDERR-FILE COMMAND [REQUIRES]
+# usage: run.sh PROGRAM STATUS STDOUT-FILE STDERR-FILE COMMAND [REQUIRES
+#        [NAME=VALUE...]]
 #
 # COMMAND runs in bash with pipefail, so a pipeline's status is the program's
 # failure even when a later command succeeds. Standard input is /dev/null
@@ -12,9 +13,18 @@
 # own: anything left in it fails the case. FIFOs, links and other files that
 # COMMAND needs go in ../aside. If REQUIRES is given and fails, the case
 # cannot run here and reports itself skipped with status 77.
+#
+# A case's verdict must not depend on who runs it, so COMMAND and REQUIRES
+# get an environment of their own: PATH, with the program's directory first;
+# SHELL, naming a shell that reads no start-up files, for the tools that
+# start one (script does); TMPDIR, if set; and the NAME=VALUE settings of the
+# case. Nothing else of the caller's reaches them: no locale, no shell
+# start-up file, option or function. CTest starts this script with bash -p,
+# which ignores those too.
 
 set -u
 program=$1 want_status=$2 want_out=$3 want_err=$4 command=$5 requires=${6-}
+shift $(($# < 6 ? $# : 6))
 
 # A case that hangs is stopped here, and killed a second later if it ignores
 # that, well before CTest's own time limit would kill this script too and
@@ -30,7 +40,19 @@ case $want_status in
   ;;
 esac
 
-if [ -n "$requires" ] && ! (eval "$requires") >/dev/null 2>&1; then
+dir=$(cd "$(dirname "$program")" && pwd) || exit 2
+environment=(PATH="$dir:$PATH" SHELL=/bin/sh ${TMPDIR+"TMPDIR=$TMPDIR"} "$@")
+
+# A PATH that the program's directory cannot lead (a ":" in its path, say)
+# would have the case test some other quorvath.
+found=$(env -i "${environment[@]}" sh -c 'command -v quorvath')
+if [ "$found" != "$dir/quorvath" ]; then
+  echo "run.sh: quorvath on the case's PATH is '$found', not $dir/quorvath"
+  exit 2
+fi
+
+if [ -n "$requires" ] &&
+  ! env -i "${environment[@]}" bash -c "$requires" >/dev/null 2>&1; then
   echo "skipped, as this does not hold here: $requires"
   exit 77
 fi
@@ -39,10 +61,10 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/work" "$tmp/aside"
 
-PATH=$(cd "$(dirname "$program")" && pwd):$PATH
 (
   cd "$tmp/work" &&
-    exec timeout -k 1 "$limit" bash -o pipefail -c "$command"
+    exec timeout -k 1 "$limit" env -i "${environment[@]}" \
+      bash -o pipefail -c "$command"
 ) </dev/null >"$tmp/out" 2>"$tmp/err"
 status=$?
 
