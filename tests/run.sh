@@ -12,7 +12,9 @@
 # directory that must stay empty, since the program opens no files of its
 # own: anything left in it fails the case. FIFOs, links and other files that
 # COMMAND needs go in ../aside. If REQUIRES is given and fails, the case
-# cannot run here and reports itself skipped with status 77.
+# cannot run here and reports itself skipped with status 77. A case that
+# differs from what is wanted fails with status 1, after saying what
+# differs; one that the harness itself cannot run fails with status 2.
 #
 # A case's verdict must not depend on who runs it, so COMMAND and REQUIRES
 # get an environment of their own: PATH, with the program's directory first;
@@ -57,7 +59,7 @@ if [ -n "$requires" ] &&
   exit 77
 fi
 
-tmp=$(mktemp -d) || exit 1
+tmp=$(mktemp -d) || exit 2
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/work" "$tmp/aside"
 
