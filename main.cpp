@@ -44,9 +44,10 @@ int main() {
   Foo f1(11, "hello", 9.99999);
   f1.printMe();
 
-  // std::endl has flushed everything, so a failed write has already put the
-  // stream in a failed state and left its reason in errno.
-  if (!std::cout) {
+  // Only a flush makes sure that everything has reached the descriptor, so
+  // that a failed write has put the stream in a failed state and left its
+  // reason in errno, however the lines above were ended.
+  if (!std::cout.flush()) {
     return reportWriteError(errno);
   }
   // Some file systems (NFS, disk quotas) report a failed write only when the
