@@ -11,10 +11,15 @@
 # unless COMMAND redirects it. The working directory is an empty scratch
 # directory that must stay empty, since the program opens no files of its
 # own: anything left in it fails the case. FIFOs, links and other files that
-# COMMAND needs go in ../aside. If REQUIRES is given and fails, the case
-# cannot run here and reports itself skipped with status 77. A case that
-# differs from what is wanted fails with status 1, after saying what
-# differs; one that the harness itself cannot run fails with status 2.
+# COMMAND needs go in ../aside.
+#
+# The exit status is the verdict: 0 when the case passes; 1 when what the
+# program did differs from what is wanted, after saying what differs; 2 when
+# the harness cannot run the case (its arguments are wrong, a wanted file
+# cannot be read), after saying why. If REQUIRES is given and fails, the
+# case cannot run here and reports itself skipped with status 77, or fails
+# with status 2 where every case must run, as QUORVATH_TEST_EVERY_CASE set in
+# the environment of this run says.
 #
 # A case's verdict must not depend on who runs it, so COMMAND and REQUIRES
 # get an environment of their own: PATH, with the program's directory first;
@@ -41,6 +46,13 @@ case $want_status in
   exit 2
   ;;
 esac
+# A wanted file that is missing would otherwise read as output that differs.
+for file in "$want_out" "$want_err"; do
+  if [ ! -r "$file" ] || [ -d "$file" ]; then
+    echo "run.sh: cannot read the wanted output '$file'"
+    exit 2
+  fi
+done
 
 dir=$(cd "$(dirname "$program")" && pwd) || exit 2
 environment=(PATH="$dir:$PATH" SHELL=/bin/sh ${TMPDIR+"TMPDIR=$TMPDIR"} "$@")
@@ -55,6 +67,11 @@ fi
 
 if [ -n "$requires" ] &&
   ! env -i "${environment[@]}" bash -c "$requires" >/dev/null 2>&1; then
+  if [ -n "${QUORVATH_TEST_EVERY_CASE+set}" ]; then
+    echo "run.sh: cannot run, as this does not hold here: $requires"
+    echo "run.sh: fails, as QUORVATH_TEST_EVERY_CASE is set: every case must run"
+    exit 2
+  fi
   echo "skipped, as this does not hold here: $requires"
   exit 77
 fi
@@ -72,7 +89,15 @@ status=$?
 
 # usage: same NAME GOT-FILE WANT-FILE
 same() {
-  cmp -s "$3" "$2" && return
+  cmp -s "$3" "$2"
+  case $? in
+  0) return 0 ;;
+  1) ;;
+  *)
+    echo "run.sh: cannot compare $2 with $3"
+    exit 2
+    ;;
+  esac
   echo "$1 differs; got:"
   od -c "$2"
   echo "want:"
