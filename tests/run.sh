@@ -89,15 +89,7 @@ status=$?
 
 # usage: same NAME GOT-FILE WANT-FILE
 same() {
-  cmp -s "$3" "$2"
-  case $? in
-  0) return 0 ;;
-  1) ;;
-  *)
-    echo "run.sh: cannot compare $2 with $3"
-    exit 2
-    ;;
-  esac
+  cmp -s "$3" "$2" && return
   echo "$1 differs; got:"
   od -c "$2"
   echo "want:"
