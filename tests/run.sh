@@ -3,15 +3,18 @@
 # under test first on PATH as `quorvath`, and compares its standard output,
 # standard error and exit status with what is wanted, byte for byte.
 #
-# usage: run.sh PROGRAM STATUS STDOUT-FILE STDERR-FILE COMMAND [REQUIRES
-#        [NAME=VALUE...]]
+# usage: run.sh PROGRAM SECONDS STATUS STDOUT-FILE STDERR-FILE COMMAND
+#        [REQUIRES [NAME=VALUE...]]
 #
 # COMMAND runs in bash with pipefail, so a pipeline's status is the program's
-# failure even when a later command succeeds. Standard input is /dev/null
-# unless COMMAND redirects it. The working directory is an empty scratch
-# directory that must stay empty, since the program opens no files of its
-# own: anything left in it fails the case. FIFOs, links and other files that
-# COMMAND needs go in ../aside.
+# failure even when a later command succeeds. It runs for SECONDS at most:
+# then it is stopped, killed a second later if it ignores that, and the case
+# fails as timed out; CTest's own limit comes later, so that the scratch
+# directory is always removed. Standard input is /dev/null unless COMMAND
+# redirects it. The working directory is an empty scratch directory that
+# must stay empty, since the program opens no files of its own: anything
+# left in it fails the case. FIFOs, links and other files that COMMAND needs
+# go in ../aside.
 #
 # The exit status is the verdict: 0 when the case passes; 1 when what the
 # program did differs from what is wanted, after saying what differs; 2 when
@@ -30,13 +33,9 @@
 # which ignores those too.
 
 set -u
-program=$1 want_status=$2 want_out=$3 want_err=$4 command=$5 requires=${6-}
-shift $(($# < 6 ? $# : 6))
-
-# A case that hangs is stopped here, and killed a second later if it ignores
-# that, well before CTest's own time limit would kill this script too and
-# leave its scratch directory behind.
-limit=5
+program=$1 limit=$2 want_status=$3 want_out=$4 want_err=$5 command=$6
+requires=${7-}
+shift $(($# < 7 ? $# : 7))
 
 # A status that is not a number would make a numeric test an error, which
 # `if` reads as a match: the case would pass without its status checked.
