@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the harness on a case and passes only if it ends with the wanted
-# status and says the wanted text. A harness that fails a wrong result for a
+# status and says each line of the wanted text. A harness that fails a wrong result for a
 # reason of its own, or skips a case by passing it, would otherwise go
 # unseen.
 #
@@ -16,7 +16,9 @@ if [ "$status" != "$want_status" ]; then
   echo "harness-check.sh: the harness exited with $status, want $want_status"
   exit 1
 fi
-if ! grep -qF -- "$says" <<<"$out"; then
-  echo "harness-check.sh: the harness did not say: $says"
-  exit 1
-fi
+while IFS= read -r line; do
+  if ! grep -qF -- "$line" <<<"$out"; then
+    echo "harness-check.sh: the harness did not say: $line"
+    exit 1
+  fi
+done <<<"$says"

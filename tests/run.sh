@@ -87,9 +87,13 @@ mkdir "$tmp/work" "$tmp/aside"
 status=$?
 
 # usage: same NAME GOT-FILE WANT-FILE
+# The lines show at once which one is wrong; the bytes show what the lines
+# cannot, such as a blank at the end or a missing final line feed.
 same() {
   cmp -s "$3" "$2" && return
-  echo "$1 differs; got:"
+  echo "$1 differs; the lines wanted (-) and got (+):"
+  diff -u --label want --label got "$3" "$2"
+  echo "got, byte by byte:"
   od -c "$2"
   echo "want:"
   od -c "$3"
