@@ -21,7 +21,14 @@ if ! lexgrog "$page" >/dev/null; then
   echo "lexgrog cannot read the NAME section of $page"
   ok=false
 fi
-warnings=$(groff -man -ww -z "$page" 2>&1)
+# The check must first see the warning about a page with a known fault, an
+# unknown macro, before its silence on this one is trusted.
+warnings() { groff -man -ww -z "$@" 2>&1; }
+if [ -z "$(printf '.TH FAULTY 1\n.SH NAME\nfaulty \\- a page\n.XX\n' | warnings)" ]; then
+  echo "the check of groff's warnings does not see them: it passed a page with an unknown macro"
+  exit 1
+fi
+warnings=$(warnings "$page")
 if [ -n "$warnings" ]; then
   printf 'groff warns about %s:\n%s\n' "$page" "$warnings"
   ok=false
