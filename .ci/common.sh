@@ -15,20 +15,36 @@ step() {
 # usage: fail [MESSAGE]
 # Without a message, the failure has been named already, by a script that
 # this one ran. fail() leaves a mark, so that a failure it has named, even
-# inside $(...), is not reported twice.
+# inside $(...), is not reported twice, and so that no script of this run
+# can end in success after it, even where the failure was ignored: a script
+# that another runs marks the same file as the first.
+export QUORVATH_CI_FAILED=${QUORVATH_CI_FAILED:-$ci_tmp/failed}
 fail() {
   [ $# -eq 0 ] || printf 'ci: %s\n' "$*" >&2
-  : >"$ci_tmp/failed"
+  : >"$QUORVATH_CI_FAILED"
   exit 1
 }
 finish() {
   local status=$?
-  if [ "$status" -ne 0 ] && [ ! -e "$ci_tmp/failed" ]; then
+  if [ "$status" -ne 0 ] && [ ! -e "$QUORVATH_CI_FAILED" ]; then
     printf 'ci: %s: failed with status %s\n' "$current" "$status" >&2
+  elif [ "$status" -eq 0 ] && [ -e "$QUORVATH_CI_FAILED" ]; then
+    printf 'ci: a step failed above, so not all checks passed\n' >&2
+    status=1
   fi
   rm -rf "$ci_tmp"
+  exit "$status"
 }
 trap finish EXIT
+# usage: passed STEP
+# The last step, which says that every check passed, unless one failed.
+passed() {
+  if [ -e "$QUORVATH_CI_FAILED" ]; then
+    printf 'ci: a step failed above, so not all checks passed\n' >&2
+    exit 1
+  fi
+  step "$1"
+}
 
 # usage: readme_block HEADING N
 # Prints the commands of the Nth code block under the README's heading, and
