@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the harness on a case and passes only if it ends with the wanted
-# status and says each line of the wanted text. A harness that fails a wrong result for a
-# reason of its own, or skips a case by passing it, would otherwise go
-# unseen.
+# status and says each line of the wanted text. A harness that fails a wrong
+# result for a reason of its own, or skips a case by passing it, would
+# otherwise go unseen.
 #
 # usage: harness-check.sh STATUS TEXT COMMAND...
 
