@@ -79,12 +79,18 @@ tmp=$(mktemp -d) || exit 2
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/work" "$tmp/aside"
 
-(
-  cd "$tmp/work" &&
-    exec timeout -k 1 "$limit" env -i "${environment[@]}" \
-      bash -o pipefail -c "$command"
-) </dev/null >"$tmp/out" 2>"$tmp/err"
-status=$?
+# timeout exits with 124 when its stop ended the command, and with 137 when
+# it had to kill it, of which bash would print a "Killed" line of its own; a
+# command that ends sooner with either status gave it itself.
+SECONDS=0
+{
+  (
+    cd "$tmp/work" &&
+      exec timeout -k 1 "$limit" env -i "${environment[@]}" \
+        bash -o pipefail -c "$command"
+  ) </dev/null >"$tmp/out" 2>"$tmp/err"
+} 2>/dev/null
+status=$? elapsed=$SECONDS
 
 # usage: same NAME GOT-FILE WANT-FILE
 # The lines show at once which one is wrong; the bytes show what the lines
@@ -101,7 +107,7 @@ same() {
 }
 
 ok=true
-if [ "$status" = 124 ]; then
+if { [ "$status" = 124 ] || [ "$status" = 137 ]; } && [ "$elapsed" -ge "$limit" ]; then
   echo "timed out after $limit seconds"
   ok=false
 elif [ "$status" != "$want_status" ]; then
