@@ -54,6 +54,11 @@ for file in "$want_out" "$want_err"; do
 done
 
 dir=$(cd "$(dirname "$program")" && pwd) || exit 2
+if [ ! -x "$program" ]; then
+  echo "run.sh: the program is not built: there is no $program;" \
+    "build it first with: cmake --build $(printf %q "$dir")"
+  exit 2
+fi
 environment=(PATH="$dir:$PATH" SHELL=/bin/sh ${TMPDIR+"TMPDIR=$TMPDIR"} "$@")
 
 # A PATH that the program's directory cannot lead (a ":" in its path, say)
