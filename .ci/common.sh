@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # What .ci/run and .ci/check-install share: each step names itself, and
-# whatever fails, the last line says which step and why, and nothing of
-# CI's own stays in TMPDIR.
+# whatever fails, the last line starting with "ci:" names the step, in the
+# words of its "==>" line, and says why, and nothing of CI's own stays in
+# TMPDIR.
 
 ci_tmp=$(mktemp -d) || {
   echo "ci: cannot make a scratch directory in ${TMPDIR:-/tmp}" >&2
@@ -14,22 +15,27 @@ step() {
 }
 # usage: fail [MESSAGE]
 # Without a message, the failure has been named already, by a script that
-# this one ran. fail() leaves a mark, so that a failure it has named, even
-# inside $(...), is not reported twice, and so that no script of this run
-# can end in success after it, even where the failure was ignored: a script
-# that another runs marks the same file as the first.
+# this one ran. fail() leaves a mark, naming the first step that failed, so
+# that a failure it has named, even inside $(...), is not reported twice,
+# and so that no script of this run can end in success after it, even where
+# the failure was ignored: a script that another runs marks the same file as
+# the first.
 export QUORVATH_CI_FAILED=${QUORVATH_CI_FAILED:-$ci_tmp/failed}
 fail() {
-  [ $# -eq 0 ] || printf 'ci: %s\n' "$*" >&2
-  : >"$QUORVATH_CI_FAILED"
+  [ $# -eq 0 ] || printf 'ci: %s: %s\n' "$current" "$*" >&2
+  [ -e "$QUORVATH_CI_FAILED" ] || printf '%s\n' "$current" >"$QUORVATH_CI_FAILED"
   exit 1
+}
+failed_above() {
+  printf 'ci: %s: failed above, so not all checks passed\n' \
+    "$(head -n 1 "$QUORVATH_CI_FAILED")" >&2
 }
 finish() {
   local status=$?
   if [ "$status" -ne 0 ] && [ ! -e "$QUORVATH_CI_FAILED" ]; then
     printf 'ci: %s: failed with status %s\n' "$current" "$status" >&2
   elif [ "$status" -eq 0 ] && [ -e "$QUORVATH_CI_FAILED" ]; then
-    printf 'ci: a step failed above, so not all checks passed\n' >&2
+    failed_above
     status=1
   fi
   rm -rf "$ci_tmp"
@@ -40,7 +46,7 @@ trap finish EXIT
 # The last step, which says that every check passed, unless one failed.
 passed() {
   if [ -e "$QUORVATH_CI_FAILED" ]; then
-    printf 'ci: a step failed above, so not all checks passed\n' >&2
+    failed_above
     exit 1
   fi
   step "$1"
