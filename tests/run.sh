@@ -19,10 +19,10 @@
 # The exit status is the verdict: 0 when the case passes; 1 when what the
 # program did differs from what is wanted, after saying what differs; 2 when
 # the harness cannot run the case (its arguments are wrong, a wanted file
-# cannot be read), after saying why. If REQUIRES is given and fails, the
-# case cannot run here and reports itself skipped with status 77, or fails
-# with status 2 where every case must run, as QUORVATH_TEST_EVERY_CASE set in
-# the environment of this run says.
+# cannot be read, the program is not built), after saying why. If REQUIRES
+# is given and fails, the case cannot run here and reports itself skipped
+# with status 77, or fails with status 2 where every case must run, as
+# QUORVATH_TEST_EVERY_CASE set in the environment of this run says.
 #
 # A case's verdict must not depend on who runs it, so COMMAND and REQUIRES
 # get an environment of their own: PATH, with the program's directory first;
