@@ -33,6 +33,11 @@
 # which ignores those too.
 
 set -u
+if [ $# -lt 6 ]; then
+  echo "usage: run.sh PROGRAM SECONDS STATUS STDOUT-FILE STDERR-FILE COMMAND" \
+    "[REQUIRES [NAME=VALUE...]]"
+  exit 2
+fi
 program=$1 limit=$2 want_status=$3 want_out=$4 want_err=$5 command=$6
 requires=${7-}
 shift $(($# < 7 ? $# : 7))
@@ -45,6 +50,13 @@ case $want_status in
   exit 2
   ;;
 esac
+# The table's own rule; timeout would read 0 as no limit at all.
+case $limit in
+'' | 0* | *[!0-9]*)
+  echo "run.sh: the time limit '$limit' is not a whole number of seconds above 0"
+  exit 2
+  ;;
+esac
 # A wanted file that is missing would otherwise read as output that differs.
 for file in "$want_out" "$want_err"; do
   if [ ! -r "$file" ] || [ -d "$file" ]; then
@@ -53,12 +65,17 @@ for file in "$want_out" "$want_err"; do
   fi
 done
 
-dir=$(cd "$(dirname "$program")" && pwd) || exit 2
+# A program that is missing is not built, wherever its directory is; where
+# that is missing too, there is no build to name.
 if [ ! -x "$program" ]; then
-  echo "run.sh: the program is not built: there is no $program;" \
-    "build it first with: cmake --build $(printf %q "$dir")"
+  build=
+  if dir=$(cd "$(dirname "$program")" 2>/dev/null && pwd); then
+    build="; build it first with: cmake --build $(printf %q "$dir")"
+  fi
+  echo "run.sh: the program is not built: there is no $program$build"
   exit 2
 fi
+dir=$(cd "$(dirname "$program")" && pwd) || exit 2
 environment=(PATH="$dir:$PATH" SHELL=/bin/sh ${TMPDIR+"TMPDIR=$TMPDIR"} "$@")
 
 # A PATH that the program's directory cannot lead (a ":" in its path, say)
