@@ -103,8 +103,10 @@ mkdir "$tmp/work" "$tmp/aside"
 
 # timeout exits with 124 when its stop ended the command, and with 137 when
 # it had to kill it, of which bash would print a "Killed" line of its own; a
-# command that ends sooner with either status gave it itself.
-SECONDS=0
+# command that ends before its limit has passed gave either status itself.
+# The clock is read in microseconds, as its digits alone, since the decimal
+# point follows the caller's locale.
+started=${EPOCHREALTIME//[!0-9]/}
 {
   (
     cd "$tmp/work" &&
@@ -112,7 +114,7 @@ SECONDS=0
         bash -o pipefail -c "$command"
   ) </dev/null >"$tmp/out" 2>"$tmp/err"
 } 2>/dev/null
-status=$? elapsed=$SECONDS
+status=$? ended=${EPOCHREALTIME//[!0-9]/}
 
 # usage: same NAME GOT-FILE WANT-FILE
 # The lines show at once which one is wrong; the bytes show what the lines
@@ -129,8 +131,9 @@ same() {
 }
 
 ok=true
-if { [ "$status" = 124 ] || [ "$status" = 137 ]; } && [ "$elapsed" -ge "$limit" ]; then
-  echo "timed out after $limit seconds"
+if { [ "$status" = 124 ] || [ "$status" = 137 ]; } &&
+  (((ended - started) / 1000000 >= limit)); then
+  echo "timed out after $limit second$([ "$limit" = 1 ] || echo s)"
   ok=false
 elif [ "$status" != "$want_status" ]; then
   echo "exit status: got $status, want $want_status"
