@@ -67,15 +67,13 @@ done
 
 # A program that is missing is not built, wherever its directory is; where
 # that is missing too, there is no build to name.
+dir=$(cd "$(dirname "$program")" 2>/dev/null && pwd)
 if [ ! -x "$program" ]; then
   build=
-  if dir=$(cd "$(dirname "$program")" 2>/dev/null && pwd); then
-    build="; build it first with: cmake --build $(printf %q "$dir")"
-  fi
+  [ -z "$dir" ] || build="; build it first with: cmake --build $(printf %q "$dir")"
   echo "run.sh: the program is not built: there is no $program$build"
   exit 2
 fi
-dir=$(cd "$(dirname "$program")" && pwd) || exit 2
 environment=(PATH="$dir:$PATH" SHELL=/bin/sh ${TMPDIR+"TMPDIR=$TMPDIR"} "$@")
 
 # A PATH that the program's directory cannot lead (a ":" in its path, say)
