@@ -42,14 +42,13 @@ program=$1 limit=$2 want_status=$3 want_out=$4 want_err=$5 command=$6
 requires=${7-}
 shift $(($# < 7 ? $# : 7))
 
-# A status that is not a number would make a numeric test an error, which
-# `if` reads as a match: the case would pass without its status checked.
-case $want_status in
-'' | *[!0-9]*)
-  echo "run.sh: the wanted exit status '$want_status' is not a number"
+# The status is compared as it is written, and no command ends with one
+# above 255: any other form would fail every run as a wrong status.
+if [[ ! $want_status =~ ^(0|[1-9][0-9]?[0-9]?)$ ]] || ((want_status > 255)); then
+  echo "run.sh: the wanted exit status '$want_status' is not a number" \
+    "from 0 to 255 without a leading 0"
   exit 2
-  ;;
-esac
+fi
 # The table's own rule; timeout would read 0 as no limit at all.
 case $limit in
 '' | 0* | *[!0-9]*)
