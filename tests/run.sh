@@ -64,6 +64,13 @@ for file in "$want_out" "$want_err"; do
   fi
 done
 
+# The cases start the program as quorvath, from its directory on PATH: one
+# of another name would leave them to start whatever quorvath stands there.
+if [ "${program##*/}" != quorvath ]; then
+  echo "run.sh: the program must be named quorvath, as the cases start it:" \
+    "$program"
+  exit 2
+fi
 # A program that is missing is not built, wherever its directory is; where
 # that is missing too, there is no build to name.
 dir=$(cd "$(dirname "$program")" 2>/dev/null && pwd)
