@@ -56,6 +56,14 @@ case $limit in
   exit 2
   ;;
 esac
+# The table's own rule for a setting; env would run a word without a "=" as
+# the command, in place of the case's.
+for setting in "$@"; do
+  if [[ ! $setting =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; then
+    echo "run.sh: the setting '$setting' is not NAME=VALUE"
+    exit 2
+  fi
+done
 # A wanted file that is missing would otherwise read as output that differs.
 for file in "$want_out" "$want_err"; do
   if [ ! -r "$file" ] || [ -d "$file" ]; then
