@@ -80,8 +80,9 @@ if [ "${program##*/}" != quorvath ]; then
   exit 2
 fi
 # A program that is missing is not built, wherever its directory is; where
-# that is missing too, there is no build to name.
-dir=$(cd "$(dirname "$program")" 2>/dev/null && pwd)
+# that is missing too, there is no build to name. A CDPATH of the caller's
+# would have cd look for a relative directory elsewhere first.
+dir=$(CDPATH='' cd "$(dirname "$program")" 2>/dev/null && pwd)
 if [ ! -x "$program" ]; then
   build=
   [ -z "$dir" ] || build="; build it first with: cmake --build $(printf %q "$dir")"
