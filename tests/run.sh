@@ -19,10 +19,11 @@
 # The exit status is the verdict: 0 when the case passes; 1 when what the
 # program did differs from what is wanted, after saying what differs; 2 when
 # the harness cannot run the case (its arguments are wrong, a wanted file
-# cannot be read, the program is not built), after saying why. If REQUIRES
-# is given and fails, the case cannot run here and reports itself skipped
-# with status 77, or fails with status 2 where every case must run, as
-# QUORVATH_TEST_EVERY_CASE set in the environment of this run says.
+# cannot be read, the program is not built, its bash is older than 5),
+# after saying why. If REQUIRES is given and fails, the case cannot run here
+# and reports itself skipped with status 77, or fails with status 2 where
+# every case must run, as QUORVATH_TEST_EVERY_CASE set in the environment of
+# this run says.
 #
 # A case's verdict must not depend on who runs it, so COMMAND and REQUIRES
 # get an environment of their own: PATH, with the program's directory first;
@@ -33,6 +34,12 @@
 # which ignores those too.
 
 set -u
+# Decided by the variable itself, which a bash 5 has unless it is unset.
+if [ -z "${EPOCHREALTIME+set}" ]; then
+  echo "run.sh: needs bash 5 or newer, for the clock in EPOCHREALTIME that" \
+    "times a case, which this bash lacks"
+  exit 2
+fi
 if [ $# -lt 6 ]; then
   echo "usage: run.sh PROGRAM SECONDS STATUS STDOUT-FILE STDERR-FILE COMMAND" \
     "[REQUIRES [NAME=VALUE...]]"
