@@ -56,10 +56,12 @@ if [[ ! $want_status =~ ^(0|[1-9][0-9]?[0-9]?)$ ]] || ((want_status > 255)); the
     "from 0 to 255 without a leading 0"
   exit 2
 fi
-# The table's own rule; timeout would read 0 as no limit at all.
+# The table's own rule; timeout would read 0 as no limit at all, and bash's
+# arithmetic below would read a number with a leading 0 as octal.
 case $limit in
 '' | 0* | *[!0-9]*)
-  echo "run.sh: the time limit '$limit' is not a whole number of seconds above 0"
+  echo "run.sh: the time limit '$limit' is not a whole number of seconds" \
+    "above 0 without a leading 0"
   exit 2
   ;;
 esac
