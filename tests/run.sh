@@ -19,11 +19,11 @@
 # The exit status is the verdict: 0 when the case passes; 1 when what the
 # program did differs from what is wanted, after saying what differs; 2 when
 # the harness cannot run the case (its arguments are wrong, a wanted file
-# cannot be read, the program is not built, its bash is older than 5),
-# after saying why. If REQUIRES is given and fails, the case cannot run here
-# and reports itself skipped with status 77, or fails with status 2 where
-# every case must run, as QUORVATH_TEST_EVERY_CASE set in the environment of
-# this run says.
+# cannot be read, the program is not built or cannot run, its bash is older
+# than 5), after saying why. If REQUIRES is given and fails, the case cannot
+# run here and reports itself skipped with status 77, or fails with status 2
+# where every case must run, as QUORVATH_TEST_EVERY_CASE set in the
+# environment of this run says.
 #
 # A case's verdict must not depend on who runs it, so COMMAND and REQUIRES
 # get an environment of their own: PATH, with the program's directory first;
@@ -88,23 +88,43 @@ if [ "${program##*/}" != quorvath ]; then
     "$program"
   exit 2
 fi
-# A program that is missing is not built, wherever its directory is; where
-# that is missing too, there is no build to name. A CDPATH of the caller's
-# would have cd look for a relative directory elsewhere first.
+# A CDPATH of the caller's would have cd look for a relative directory
+# elsewhere first. A program that is missing is not built; only where its
+# directory is the top of a build of quorvath would cmake --build make it.
 dir=$(CDPATH='' cd "$(dirname "$program")" 2>/dev/null && pwd)
-if [ ! -x "$program" ]; then
-  build=
-  [ -z "$dir" ] || build="; build it first with: cmake --build $(printf %q "$dir")"
-  echo "run.sh: the program is not built: there is no $program$build"
+if [ -d "$program" ]; then
+  echo "run.sh: the program is a directory: $program"
+  exit 2
+elif [ -L "$program" ] && [ ! -e "$program" ]; then
+  echo "run.sh: the program is a link to nothing: $program"
+  exit 2
+elif [ ! -e "$program" ]; then
+  if [ -z "$dir" ]; then
+    where=", nor its directory"
+  elif grep -qx 'CMAKE_PROJECT_NAME:STATIC=quorvath' "$dir/CMakeCache.txt" 2>/dev/null; then
+    where="; build it first with: cmake --build $(printf %q "$dir")"
+  else
+    where=", and its directory holds no build of quorvath"
+  fi
+  echo "run.sh: the program is not built: there is no $program$where"
+  exit 2
+elif [ ! -x "$program" ]; then
+  echo "run.sh: the program is not executable: $program"
   exit 2
 fi
 environment=(PATH="$dir:$PATH" SHELL=/bin/sh ${TMPDIR+"TMPDIR=$TMPDIR"} "$@")
 
-# A PATH that the program's directory cannot lead (a ":" in its path, say)
-# would have the case test some other quorvath.
+# A PATH that the program's directory cannot lead would have the case test
+# some other quorvath, or none.
+if [[ $dir == *:* ]]; then
+  echo "run.sh: the program's directory cannot lead the case's PATH, which" \
+    "would cut it at the ':' it holds: $dir"
+  exit 2
+fi
 found=$(env -i "${environment[@]}" sh -c 'command -v quorvath')
 if [ "$found" != "$dir/quorvath" ]; then
-  echo "run.sh: quorvath on the case's PATH is '$found', not $dir/quorvath"
+  echo "run.sh: the case's PATH finds ${found:-no quorvath} in place of" \
+    "$dir/quorvath"
   exit 2
 fi
 
