@@ -30,8 +30,9 @@
 # SHELL, naming a shell that reads no start-up files, for the tools that
 # start one (script does); TMPDIR, if set; and the NAME=VALUE settings of the
 # case. Nothing else of the caller's reaches them: no locale, no shell
-# start-up file, option or function. CTest starts this script with bash -p,
-# which ignores those too.
+# start-up file, option or function. CTest starts this script itself with
+# bash -p, which reads no BASH_ENV or ENV file and takes no functions, nor
+# SHELLOPTS, BASHOPTS, CDPATH or GLOBIGNORE, from the caller's environment.
 
 set -u
 # Decided by the variable itself, which a bash 5 has unless it is unset.
