@@ -82,6 +82,11 @@ for file in "$want_out" "$want_err"; do
   fi
 done
 
+# Named so or not, with a "/" at its end or not, a directory is no program.
+if [ -d "$program" ]; then
+  echo "run.sh: the program is a directory: $program"
+  exit 2
+fi
 # The cases start the program as quorvath, from its directory on PATH: one
 # of another name would leave them to start whatever quorvath stands there.
 if [ "${program##*/}" != quorvath ]; then
@@ -93,10 +98,7 @@ fi
 # elsewhere first. A program that is missing is not built; only where its
 # directory is the top of a build of quorvath would cmake --build make it.
 dir=$(CDPATH='' cd "$(dirname "$program")" 2>/dev/null && pwd)
-if [ -d "$program" ]; then
-  echo "run.sh: the program is a directory: $program"
-  exit 2
-elif [ -L "$program" ] && [ ! -e "$program" ]; then
+if [ -L "$program" ] && [ ! -e "$program" ]; then
   echo "run.sh: the program is a link to nothing: $program"
   exit 2
 elif [ ! -e "$program" ]; then
